@@ -3,6 +3,7 @@
 #include "scene/HallCard.h"
 #include "scene/HallHistogram.h"
 #include "session/HallAnswers.h"
+#include "session/Relay.h"
 #include "session/StartOptions.h"
 #include "support/RecordingCanvas.h"
 
@@ -55,6 +56,58 @@ TEST(Hall, TheAddressShownIsTheOneAPhoneOnTheSameNetworkReaches) {
     EXPECT_EQ(Hall::Hosts({}), (std::vector<std::string>{"127.0.0.1"}));
     EXPECT_EQ(HallCard::Another(0, 1), "") << "one address: nothing to choose";
     EXPECT_EQ(HallCard::Another(1, 3), "Not reached? Press A for another address (2 of 3).");
+}
+
+// Past one hall, a relay: its address as a lecturer gives it, the subjects of a lecture, and the
+// address a phone opens; where the hall follows is never given on to the followers.
+TEST(Hall, ARelayIsANatsAddressAndAPhoneOpensThePageWithIt) {
+    const std::vector<std::pair<std::string, Relay::Place>> good{
+        {"nats://relay.example.edu", {"relay.example.edu", 4222, "lecturer", ""}},
+        {"nats://127.0.0.1:14222/", {"127.0.0.1", 14222, "lecturer", ""}},
+        {"nats://lecturer:s3cr:et@relay.example.edu:4333",
+         {"relay.example.edu", 4333, "lecturer", "s3cr:et"}},
+        {"nats://ann@[::1]:4222", {"::1", 4222, "ann", ""}},
+    };
+    for (const auto& [text, place] : good) {
+        std::string fault;
+        const std::optional<Relay::Place> read = Relay::Read(text, fault);
+        ASSERT_TRUE(read) << text << ": " << fault;
+        EXPECT_EQ(*read, place) << text;
+    }
+    for (const char* text :
+         {"relay.example.edu:4222", "wss://relay.example.edu", "nats://", "nats://:4222",
+          "nats://host:0", "nats://host:65536", "nats://host:", "nats://host:42x", "nats://[::1",
+          "nats://[::1]4222", "nats://host/path", "nats://@host"}) {
+        std::string fault;
+        EXPECT_FALSE(Relay::Read(text, fault)) << text;
+        EXPECT_FALSE(fault.empty()) << text;
+    }
+    std::string fault;
+    EXPECT_EQ(Relay::Server(*Relay::Read("nats://a:b@[::1]:5000", fault)), "nats://[::1]:5000");
+    EXPECT_EQ(Relay::Events("K7QX2M"), "lecture.K7QX2M.events");
+    EXPECT_EQ(Relay::Snapshots("K7QX2M"), "lecture.K7QX2M.snapshot");
+    EXPECT_EQ(Relay::Answers("K7QX2M"), "lecture.K7QX2M.answers");
+    const std::string page = Relay::Page(*Relay::Read("nats://relay.example.edu", fault));
+    EXPECT_EQ(page, "https://relay.example.edu/?relay=wss://relay.example.edu");
+    EXPECT_EQ(Relay::Address(page, "K7QX2M"),
+              "https://relay.example.edu/?relay=wss://relay.example.edu&follow=K7QX2M");
+    EXPECT_EQ(Relay::Address("http://hall.test:8000/index.html", "K7QX2M"),
+              "http://hall.test:8000/index.html?follow=K7QX2M");
+    EXPECT_EQ(Hall::Read("here").kind, Hall::Message::Kind::Here);
+    EXPECT_EQ(Hall::Read("here now").kind, Hall::Message::Kind::Refused);
+
+    StartOptions options;
+    EXPECT_EQ(options.Set("relay", "nats://lecturer:secret@relay.example.edu"), "");
+    EXPECT_EQ(options.Set("relay-page", "https://course.example.edu/?relay=wss://r.example.edu"),
+              "");
+    EXPECT_EQ(options.Set("relay-page", "relay.example.edu"),
+              "The page phones open is an http:// or https:// address, not 'relay.example.edu'.");
+    EXPECT_EQ(options.Set("scenario", "Example 1"), "");
+    EXPECT_EQ(options.given, "scenario=Example 1\n") << "no password goes to the followers";
+    EXPECT_EQ(options.Problem(), "");
+    EXPECT_EQ(options.Set("serve", ""), "");
+    EXPECT_EQ(options.Problem(), "A hall follows either from this machine (--serve) or through "
+                                 "a relay (--relay), not both");
 }
 
 TEST(Hall, AJoinCodeIsSixLettersAndDigitsNoOneMisreads) {
