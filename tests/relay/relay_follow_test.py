@@ -6,17 +6,24 @@ its own reply subject and must then get every frame in order with the lecturer's
 when the second server is killed mid-lecture, its followers join the first again, catch up from a
 snapshot and lose nothing for good. Every follower answers the lesson's question, and the
 histogram the program shows at the reveal must be what they sent. What one follower got, played
-through the native core, ends where the lecturer's fingerprints say.
+through the native core, ends where the lecturer's fingerprints say. Chromium held upright as a
+phone opens the address the program printed (the page on a course's web server, through a name,
+so no secure context) and follows through the relay: it answers by touch and its answer is in the
+histogram, it explores and follows again, and ends on the core's moment, drawn as the desktop
+draws it.
 Talks only to 127.0.0.1, every wait bounded.
-    relay_follow_test.py HOPSCAPE LECTURE_TRANSCRIPT WORK_FOLDER [FOLLOWERS]
+    relay_follow_test.py HOPSCAPE LECTURE_TRANSCRIPT PAGE_FOLDER WORK_FOLDER [FOLLOWERS]
 Run it at an X server under a window manager (xvfb-run ... with-openbox.sh)."""
 import asyncio
+import functools
+import http.server
 import json
 import os
 import re
 import signal
 import subprocess
 import sys
+import threading
 import time
 import uuid
 
@@ -25,10 +32,11 @@ import websockets
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "hall"))
-from hall_test import (ASKING_PRESS, LESSON, PRESSES, QUESTION, crowd, hall_answer,  # noqa: E402
-                       hall_answers, played_through_core, shown_answers)
+from hall_test import (ASKING_PRESS, LESSON, PRESSES, QUESTION, ChromiumFollower,  # noqa: E402
+                       crowd, hall_answer, hall_answers, played_through_core,
+                       shown_answers)
 from nats_wire import Nats  # noqa: E402
-from relay_servers import ORIGIN, PASSWORD, free_ports, start  # noqa: E402
+from relay_servers import PASSWORD, free_ports, start  # noqa: E402
 
 PROCESSES = 4
 # The press after which the second server is killed: its followers must carry on through the
@@ -36,7 +44,23 @@ PROCESSES = 4
 KILL_PRESS = 5
 
 
-def follower_process(code, ports, base, count, out):
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm"}
+
+    def log_message(self, *args):
+        pass
+
+
+def page_server(folder):
+    """The page's files, as a course's web server would give them, on loopback."""
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
+                                             functools.partial(Quiet, directory=folder))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def follower_process(code, ports, origin, base, count, out):
     """Runs `count` followers, alternately on the WebSocket ports given, until told "end" (see
     crowd.run); follower `base` + i answers hall_answer(base + i) when told. What each got:
     "joined PORT", "snapshot N", "frame N PRINT"."""
@@ -52,7 +76,7 @@ def follower_process(code, ports, base, count, out):
             port = order[attempt % len(order)]
             attempt += 1
             try:
-                phone = await Nats.websocket(port, "follower", "follower", ORIGIN)
+                phone = await Nats.websocket(port, "follower", "follower", origin)
                 await phone.sub(f"lecture.{code}.events", 1)
                 await phone.sub(inbox, 2)
                 await phone.flush()
@@ -129,15 +153,21 @@ def check(heads, killed, faults):
 
 
 def main():
-    hopscape, transcript, work = sys.argv[1:4]
-    followers = int(sys.argv[4]) if len(sys.argv) > 4 else 500
+    hopscape, transcript, page_folder, work = sys.argv[1:5]
+    followers = int(sys.argv[5]) if len(sys.argv) > 5 else 500
+    snapshot = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(hopscape))),
+                            "hopscape_snapshot")
     os.makedirs(work, exist_ok=True)
     faults = []
     answers = []
+    shown_page = None
+    pages = page_server(page_folder)
+    origin = f"http://hall.test:{pages.server_address[1]}"
     client1, ws1, route1, client2, ws2, route2 = free_ports(6)
-    servers = [start(work, "relay-1", client1, ws1, route1, route2),
-               start(work, "relay-2", client2, ws2, route2, route1)]
-    page = f"http://hall.test:8321/index.html?relay=ws://127.0.0.1:{ws2}"
+    servers = [start(work, "relay-1", client1, ws1, route1, route2, origin),
+               start(work, "relay-2", client2, ws2, route2, route1, origin)]
+    # The page on a course's server, with the relay's first server (the second is killed).
+    page = f"{origin}/index.html?relay=ws://127.0.0.1:{ws1}"
     program = subprocess.Popen(
         [hopscape, "--relay", f"nats://lecturer:{PASSWORD}@127.0.0.1:{client1}",
          "--relay-page", page, "--lesson", LESSON], stdout=subprocess.PIPE, text=True)
@@ -151,8 +181,9 @@ def main():
         each = followers // PROCESSES
         outs = [os.path.join(work, f"followers-{p}.json") for p in range(PROCESSES)]
         children = [subprocess.Popen(
-            [sys.executable, __file__, "--followers", code, f"{ws1},{ws2}", str(p * each),
-             str(each), outs[p]], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+            [sys.executable, __file__, "--followers", code, f"{ws1},{ws2}", origin,
+             str(p * each), str(each), outs[p]],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
             for p in range(PROCESSES)]
         for child in children:
             said = child.stdout.readline().strip()
@@ -163,15 +194,26 @@ def main():
                                  str(program.pid)], capture_output=True, text=True,
                                 timeout=60).stdout.split()[0]
         subprocess.run(["xdotool", "windowactivate", "--sync", window], timeout=30)
-        for press in range(1, PRESSES + 1):
-            subprocess.run(["xdotool", "key", "--window", window, "Next"], timeout=30)
-            time.sleep(1.5)
-            if press == ASKING_PRESS:
-                answers = hall_answers(children, each, None, faults)
-            if press == KILL_PRESS:
-                servers[1].kill()
-                servers[1].wait(timeout=30)
-        time.sleep(3)
+        # Chromium as a phone, through a name (no secure context), opens the address printed.
+        phone = ChromiumFollower(line.strip(), faults)
+        try:
+            for press in range(1, PRESSES + 1):
+                subprocess.run(["xdotool", "key", "--window", window, "Next"], timeout=30)
+                time.sleep(1.5)
+                phone.after_press(press == ASKING_PRESS)
+                if press == ASKING_PRESS:
+                    answers = hall_answers(children, each, phone, faults)
+                if press == KILL_PRESS:
+                    servers[1].kill()
+                    servers[1].wait(timeout=30)
+            time.sleep(2)
+            shown_page = phone.explore_and_return()
+            phone.same_as_desktop(snapshot, work)
+        except Exception as e:  # a browser that cannot follow is a fault, not a crash of the test
+            faults.append(f"Chromium could not follow through the relay: {e}")
+            shown_page = None
+        finally:
+            phone.quit()
     finally:
         program.send_signal(signal.SIGTERM)
         said = program.communicate(timeout=30)[0].split("\n")
@@ -198,7 +240,10 @@ def main():
         faults.append(f"only {len(frames)} frames were sent")
     if rejoined < followers // 4:
         faults.append(f"only {rejoined} followers were on the server killed")
-    played_through_core(transcript, outs[0] + ".whole", frames, faults)
+    played = played_through_core(transcript, outs[0] + ".whole", frames, faults)
+    if played is not None and shown_page is not None and played != shown_page:
+        faults.append("the page following in Chromium through the relay shows another "
+                      "demonstration than the core")
     for fault in faults[:20]:
         print("FAILED:", fault)
     print(f"relay: {followers} followers on two servers, {len(frames)} frames each in order with "
@@ -209,7 +254,7 @@ def main():
 
 if __name__ == "__main__":
     if len(sys.argv) > 1 and sys.argv[1] == "--followers":
-        follower_process(sys.argv[2], [int(p) for p in sys.argv[3].split(",")], int(sys.argv[4]),
-                         int(sys.argv[5]), sys.argv[6])
+        follower_process(sys.argv[2], [int(p) for p in sys.argv[3].split(",")], sys.argv[4],
+                         int(sys.argv[5]), int(sys.argv[6]), sys.argv[7])
     else:
         main()
